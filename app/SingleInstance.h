@@ -1,15 +1,19 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
+class QSocketNotifier;
+
 // Keeps the program to one running copy per user. The first copy holds a
 // lock file and answers on a local socket; a later copy finds the lock
 // taken, asks the first to bring its window forward, and ends.
+//
+// The socket is a plain Unix-domain socket watched by the event loop, so
+// the program needs no networking library at start-up.
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -44,11 +48,14 @@ signals:
     void RaiseRequested();
 
 private:
+    void Listen();
     void OnConnection();
+    void OnRequest(QSocketNotifier *connection, const std::shared_ptr<QByteArray> &received);
 
     QString ServerPath;
     QLockFile Lock;
-    std::unique_ptr<QLocalServer> Server;
+    int ListenFd = -1;
+    QSocketNotifier *Listener = nullptr;
 };
 
 // The folder for the lock and the socket: the user's runtime folder.

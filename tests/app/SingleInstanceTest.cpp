@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,38 @@ TEST(SingleInstance, ASecondStartAsksTheFirstToComeForwardAndEnds)
     ASSERT_EQ(second.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_EQ(second.get(), TSingleInstance::TStart::Forwarded);
     EXPECT_EQ(raised, 1);
+}
+
+TEST(SingleInstance, ASocketLeftByACrashedCopyIsTakenOverAndLaterStartsAreStillForwarded)
+{
+    QTemporaryDir dir;
+    TSingleInstance first(dir.path(), QStringLiteral("TypeKo_try"), QStringLiteral("TApplication"), Title);
+    {
+        // A crashed copy leaves its socket file, but also a lock of a dead
+        // process, which the next copy takes over.
+        QFile leftover(first.ServerName());
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(first.Start(), TSingleInstance::TStart::Primary);
+    int raised = 0;
+    QObject::connect(&first, &TSingleInstance::RaiseRequested, [&] { ++raised; });
+    std::future<bool> asked =
+        std::async(std::launch::async, [&] { return TSingleInstance::AskToRaise(first.ServerName()); });
+    QElapsedTimer timer;
+    timer.start();
+    while (asked.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && timer.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(asked.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_TRUE(asked.get());
+    EXPECT_EQ(raised, 1);
+}
+
+TEST(SingleInstance, NothingAnswersWhereNoCopyListens)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(TSingleInstance::AskToRaise(dir.path() + QStringLiteral("/nobody")));
+    // A path too long for a socket address is refused instead of cut short.
+    EXPECT_FALSE(TSingleInstance::AskToRaise(dir.path() + u'/' + QString(200, u'x')));
 }
 
 TEST(SingleInstance, ALockWithoutAnAnsweringCopyEndsQuietly)
