@@ -1,7 +1,6 @@
 #include "AudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SdlLibrary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -65,18 +64,23 @@ void StopSilenceTimer()
         SilenceTimer->stop();
 }
 
+// A mixer library that cannot be loaded leaves SDL's audio not started,
+// which the caller takes for a machine without a sound device.
 void StartSdlAudio()
 {
+    if (!LoadSdlLibrary())
+        return;
+    const TSdlLibrary &sdl = Sdl();
     // Without this hint SDL takes over SIGINT and SIGTERM and the program
     // could no longer be ended by them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    sdl.SdlSetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.SdlInitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     SdlAudioStarted = true;
-    Mix_Init(MIX_INIT_MP3);
+    sdl.MixInit(MIX_INIT_MP3);
     // The disk driver records into a file that each opening starts anew,
     // so a recording keeps its one device from start to end.
-    const char *driver = SDL_GetCurrentAudioDriver();
+    const char *driver = sdl.SdlGetCurrentAudioDriver();
     RestsInSilence = !driver || std::strcmp(driver, "disk") != 0;
 }
 
@@ -87,20 +91,20 @@ void OpenMixer()
 {
     if (!SdlAudioStarted)
         return;
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, MixerChunkFrames, nullptr, 0) != 0)
+    if (Sdl().MixOpenAudioDevice(44100, AUDIO_S16SYS, 1, MixerChunkFrames, nullptr, 0) != 0)
         return;
     MixerOpen = true;
     ++Opening;
-    Mix_AllocateChannels(ClickChannelCount);
+    Sdl().MixAllocateChannels(ClickChannelCount);
 }
 
 void CloseMixer()
 {
     StopSilenceTimer();
     if (MixerOpen) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
+        Sdl().MixHaltChannel(-1);
+        Sdl().MixHaltMusic();
+        Sdl().MixCloseAudio();
         MixerOpen = false;
     }
 }
@@ -108,8 +112,8 @@ void CloseMixer()
 void StopSdlAudio()
 {
     if (SdlAudioStarted) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().MixQuit();
+        Sdl().SdlQuitSubSystem(SDL_INIT_AUDIO);
         SdlAudioStarted = false;
     }
 }
@@ -166,7 +170,7 @@ void CheckAudioSilence()
     if (!MixerOpen || !RestsInSilence)
         return;
     const qint64 now = NowMs();
-    if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+    if (Sdl().MixPlaying(-1) > 0 || Sdl().MixPlayingMusic()) {
         LastSoundMs = now;
         return;
     }

@@ -2,9 +2,7 @@
 
 #include "AudioDevice.h"
 #include "Resources.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SdlLibrary.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,7 +50,7 @@ void TKeySounds::Init()
     for (int i = 1; i <= 3; ++i) {
         const auto wave = LoadResource(ResourceName(i));
         if (wave)
-            FNamed[i] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave->constData(), int(wave->size())), 1);
+            FNamed[i] = Sdl().MixLoadWavRw(Sdl().SdlRWFromConstMem(wave->constData(), int(wave->size())), 1);
     }
     PrepareBuffers();
 }
@@ -73,7 +71,7 @@ void TKeySounds::PrepareBuffers()
         const auto available = std::min<qsizetype>(length, wave->size() - WaveHeaderSize);
         std::memcpy(samples.data(), wave->constData() + WaveHeaderSize, size_t(available));
         // The mixer plays whole 16-bit samples only.
-        FBuffers[i] = Mix_QuickLoad_RAW(samples.data(), length & ~1u);
+        FBuffers[i] = Sdl().MixQuickLoadRaw(samples.data(), length & ~1u);
         if (!FBuffers[i]) {
             samples.clear();
             return;
@@ -100,7 +98,7 @@ bool TKeySounds::PlayOneCall(int index)
     }
     if (!FNamed[index] || !WakeAudioDevice())
         return false;
-    return Mix_PlayChannel(OneCallClickChannel, FNamed[index], 0) >= 0;
+    return Sdl().MixPlayChannelTimed(OneCallClickChannel, FNamed[index], 0, -1) >= 0;
 }
 
 void TKeySounds::PlayBuffer(int index)
@@ -108,20 +106,20 @@ void TKeySounds::PlayBuffer(int index)
     // Starting a channel that still plays cuts it and starts again from the
     // first sample, so each buffer restarts while the others go on.
     if (FBuffers[index] && WakeAudioDevice())
-        Mix_PlayChannel(index, FBuffers[index], 0);
+        Sdl().MixPlayChannelTimed(index, FBuffers[index], 0, -1);
 }
 
 void TKeySounds::Release()
 {
     for (int i = 1; i <= 3; ++i) {
         if (FBuffers[i])
-            Mix_FreeChunk(FBuffers[i]);
+            Sdl().MixFreeChunk(FBuffers[i]);
         FBuffers[i] = nullptr;
         FSamples[i].clear();
     }
     for (int i = 1; i <= 3; ++i) {
         if (FNamed[i])
-            Mix_FreeChunk(FNamed[i]);
+            Sdl().MixFreeChunk(FNamed[i]);
         FNamed[i] = nullptr;
     }
     if (FDeviceAcquired)
@@ -135,7 +133,7 @@ bool TKeySounds::Playing(TKeyPlayer player, int index) const
         return false;
     const int channel = player == TKeyPlayer::OneCall ? OneCallClickChannel : index;
     const Mix_Chunk *chunk = player == TKeyPlayer::OneCall ? FNamed[index] : FBuffers[index];
-    return chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+    return chunk && Sdl().MixPlaying(channel) && Sdl().MixGetChunk(channel) == chunk;
 }
 
 QByteArrayView TKeySounds::Buffer(int index) const

@@ -1,9 +1,7 @@
 #include "VoicePlayer.h"
 
 #include "AudioDevice.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SdlLibrary.h"
 
 #include <QFile>
 
@@ -33,7 +31,7 @@ void TVoicePlayer::Play(const QString &fileName)
         if (FMusic && FMusicOpening != AudioDeviceOpening())
             LoadMusic();
         if (FMusic)
-            Mix_PlayMusic(FMusic, 0);
+            Sdl().MixPlayMusic(FMusic, 0);
         return;
     }
     FCurVoiceFile = fileName;
@@ -46,7 +44,7 @@ void TVoicePlayer::Play(const QString &fileName)
         return;
     LoadMusic();
     if (FMusic)
-        Mix_PlayMusic(FMusic, 0);
+        Sdl().MixPlayMusic(FMusic, 0);
 }
 
 void TVoicePlayer::LoadMusic()
@@ -55,8 +53,8 @@ void TVoicePlayer::LoadMusic()
     // loaded under an earlier opening is decoded anew from its bytes; the
     // old one may still be freed after the mixer has closed.
     if (FMusic)
-        Mix_FreeMusic(FMusic);
-    FMusic = Mix_LoadMUS_RW(SDL_RWFromConstMem(FBytes.constData(), int(FBytes.size())), 1);
+        Sdl().MixFreeMusic(FMusic);
+    FMusic = Sdl().MixLoadMusRw(Sdl().SdlRWFromConstMem(FBytes.constData(), int(FBytes.size())), 1);
     FMusicOpening = AudioDeviceOpening();
 }
 
@@ -77,8 +75,8 @@ void TVoicePlayer::Release()
 void TVoicePlayer::CloseFile()
 {
     if (FMusic) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(FMusic);
+        Sdl().MixHaltMusic();
+        Sdl().MixFreeMusic(FMusic);
         FMusic = nullptr;
     }
     FBytes.clear();
@@ -86,17 +84,17 @@ void TVoicePlayer::CloseFile()
 
 bool TVoicePlayer::Playing() const
 {
-    return FMusic && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return FMusic && Sdl().MixPlayingMusic() && !Sdl().MixPausedMusic();
 }
 
 double TVoicePlayer::Position() const
 {
-    return FMusic ? Mix_GetMusicPosition(FMusic) : -1.0;
+    return FMusic ? Sdl().MixGetMusicPosition(FMusic) : -1.0;
 }
 
 double TVoicePlayer::Duration() const
 {
-    return FMusic ? Mix_MusicDuration(FMusic) : -1.0;
+    return FMusic ? Sdl().MixMusicDuration(FMusic) : -1.0;
 }
 
 TVoicePlayer &VoicePlayer()

@@ -75,6 +75,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries are found by dpkg-shlibdeps; what is loaded at run time by name
-# (the window system plug-in, the mp3 decoder) and the faces are listed here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipaexfont-gothic, fonts-liberation2, fonts-dejavu-core")
+# (the window system plug-in, the sound mixer with its mp3 decoder) and the
+# faces are listed here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libsdl2-mixer-2.0-0, fonts-ipafont-gothic, fonts-ipaexfont-gothic, fonts-liberation2, fonts-dejavu-core")
 include(CPack)
