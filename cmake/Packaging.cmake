@@ -76,6 +76,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries are found by dpkg-shlibdeps; what is loaded at run time by name
 # (the window system plug-in, the sound mixer with its mp3 decoder) and the
-# faces are listed here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libsdl2-mixer-2.0-0, fonts-ipafont-gothic, fonts-ipaexfont-gothic, fonts-liberation2, fonts-dejavu-core")
+# faces are listed here. The mixer's music position and length came in 2.6.0.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libsdl2-mixer-2.0-0 (>= 2.6.0), fonts-ipafont-gothic, fonts-ipaexfont-gothic, fonts-liberation2, fonts-dejavu-core")
 include(CPack)
