@@ -38,6 +38,8 @@ int main(int argc, char **argv)
     // Started with the window system, it would slow that by sharing its
     // memory mappings.
     auto decodedAhead = std::make_shared<TDecodeAhead>(TFrmMain::FirstScreenPictures(), LoadResource);
+    // The font configuration is read alongside the window and the course.
+    std::jthread fontsAhead = LoadFontConfigurationAhead();
     QApplication::setApplicationName(TFrmMain::ApplicationTitle);
     // Qt's own texts, such as the buttons of a message box, in Japanese.
     QTranslator qtTexts;

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <fontconfig/fontconfig.h>
+
 void InstallFontSubstitutions()
 {
     QFont::insertSubstitution(FaceMsPGothic, QStringLiteral("IPAPGothic"));
@@ -14,6 +16,13 @@ void InstallFontSubstitutions()
     QFont base(QStringLiteral("IPAPGothic"));
     base.setPixelSize(12);
     QGuiApplication::setFont(base);
+}
+
+std::jthread LoadFontConfigurationAhead()
+{
+    // Loading the same configuration twice at once is safe: the library
+    // keeps whichever finishes first and drops the other.
+    return std::jthread([] { FcInit(); });
 }
 
 QFont PixelFont(const QString &face, int pixels, bool bold)

@@ -4,11 +4,19 @@
 #include <QPainter>
 #include <QString>
 
+#include <thread>
+
 // The program names its faces as the course and the screens were designed
 // with them. Each name is mapped once, at start-up and before anything
 // draws text, to an installed face with the same metrics where one exists,
 // so Japanese never falls back to a monospaced face.
 void InstallFontSubstitutions();
+
+// Reads the system's font configuration on a thread of its own while the
+// program goes on starting. The first text drawn would otherwise wait for
+// it, and the first screen draws text; Qt finds it loaded when it first
+// looks for a face. The thread is joined when the result is destroyed.
+std::jthread LoadFontConfigurationAhead();
 
 // A font by face name and size in points, converted to pixels at 96 dpi so
 // that the desktop's density setting never moves the layout.

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # windows, pictures, sound
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libpng-dev zlib1g-dev libsdl2-dev libsdl2-mixer-dev
+  libpng-dev zlib1g-dev libsdl2-dev libsdl2-mixer-dev libfontconfig-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # faces the program maps its font names to
