@@ -213,11 +213,16 @@ class Timer:
 
 
 class Bench:
-    def __init__(self, args):
+    """One build of TypeKo. A bench made with `sharing` another launches on
+    that one's X server and helper, so several builds are measured in turn
+    under the same conditions."""
+
+    def __init__(self, args, build, sharing=None):
         self.args = args
-        self.build = os.path.abspath(args.build)
+        self.build = os.path.abspath(build)
         self.program = os.path.join(self.build, "typeko")
-        self.tool = os.path.abspath(args.timer or os.path.join(self.build, "bench", "ScreenTimer"))
+        self.tool = sharing.tool if sharing else os.path.abspath(
+            args.timer or os.path.join(self.build, "bench", "ScreenTimer"))
         for path in (self.program, self.tool):
             if not os.access(path, os.X_OK):
                 sys.exit("xvfb_bench: %s is missing (build it first)" % path)
@@ -228,12 +233,14 @@ class Bench:
         # own, where the program keeps its data.
         self.copy = os.path.join(self.dir, "typeko")
         shutil.copy2(self.program, self.copy)
-        self.xvfb, self.display = start_xvfb()
+        self.owns_xvfb = sharing is None
+        self.xvfb, self.display = (sharing.xvfb, sharing.display) if sharing else start_xvfb()
         self.count = 0
 
     def close(self):
-        self.xvfb.kill()
-        self.xvfb.wait()
+        if self.owns_xvfb:
+            self.xvfb.kill()
+            self.xvfb.wait()
         shutil.rmtree(self.dir, ignore_errors=True)
 
     def folder(self):
@@ -513,10 +520,16 @@ def main():
     parser.add_argument("--peer", choices=["tipp10"], help="also measure this program, launched in turn with ours")
     parser.add_argument("--key-log", help="append each timed key's kind and time to this file")
     parser.add_argument("--timer", help="the ScreenTimer helper (default: BUILD/bench/ScreenTimer)")
+    parser.add_argument("--compare", nargs="+", default=[], metavar="BUILD",
+                        help="other builds of TypeKo, launched in turn with the first, each a column of its own")
+    parser.add_argument("--no-session", action="store_true",
+                        help="only the launches: no key timing beyond their runs, no idle or paced figures")
     args = parser.parse_args()
 
-    bench = Bench(args)
+    bench = Bench(args, args.build)
+    others = [Bench(args, build, sharing=bench) for build in args.compare]
     ours, theirs = new_results(), new_results()
+    compared = [new_results() for _ in others]
     failures = []
 
     def measure(step, into, *extra):
@@ -542,11 +555,16 @@ def main():
         for n in range(args.launches):
             print("launch %d of %d" % (n + 1, args.launches), file=sys.stderr)
             measure(bench.launch_and_run, ours)
+            for other, results in zip(others, compared):
+                measure(other.launch_and_run, results)
             if peer:
-                measure(peer.launch, theirs, n == args.launches - 1)
-        print("timing keys, idle and paced runs", file=sys.stderr)
-        measure(bench.long_session, ours, args.keys - len(ours["keys"]))
+                measure(peer.launch, theirs, n == args.launches - 1 and not args.no_session)
+        if not args.no_session:
+            print("timing keys, idle and paced runs", file=sys.stderr)
+            measure(bench.long_session, ours, args.keys - len(ours["keys"]))
     finally:
+        for other in others:
+            other.close()
         bench.close()
     print("%s: %d launches%s, %.0f s; load average before %s, after %s" % (
         bench.program, args.launches, " with TIPP10 in turn" if peer else "", time.monotonic() - started,
@@ -554,6 +572,8 @@ def main():
     for failure in failures:
         print("a launch failed and was made again: " + failure)
     columns = {"TypeKo": ours}
+    for build, results in zip(args.compare, compared):
+        columns["TypeKo " + os.path.basename(os.path.dirname(os.path.abspath(build)))] = results
     if peer:
         columns["TIPP10"] = theirs
     print_table(columns, args.rate)
