@@ -14,7 +14,9 @@
 //       the window first read as the picture it settled on.
 //   pixels TIMEOUT_MS [all X,Y,RRGGBB...] [most X,Y,RRGGBB...]
 //       Waits until every "all" pixel and more than half of the "most"
-//       pixels of the window show their colours.
+//       pixels of the window show their colours. Answers the time from the
+//       last click or key sent to the damage after which they showed
+//       (shown_ms, -1 when they showed before it or nothing was sent).
 //   quiet MS TIMEOUT_MS     waits until no damage has come for MS.
 //   count MS                counts the damage reports during MS.
 //   click X Y | move X Y    pointer events at a point of the window.
@@ -97,6 +99,8 @@ struct TTimer {
 
     unsigned long DamageEvents = 0;
     double LastDamageAt = -1;
+    // When the last click or key was sent.
+    double InputAt = -1;
     // The first damage of the window since it was taken as the target.
     double FirstDamageAt = -1;
 };
@@ -400,7 +404,8 @@ void WaitForPixels(const std::vector<std::string> &words)
                                (most.empty() || CountMatching(image, most) * 2 > most.size());
             XDestroyImage(image);
             if (shown) {
-                Answer("ok");
+                const bool afterInput = T.InputAt >= 0 && T.LastDamageAt > T.InputAt;
+                Answer("ok shown_ms=" + (afterInput ? Ms(T.LastDamageAt - T.InputAt) : std::string("-1")));
                 return;
             }
         }
@@ -501,6 +506,7 @@ void TimeKeys(const std::vector<std::string> &words)
         Drain();
         Press(key, true);
         const double sent = NowMs();
+        T.InputAt = sent;
         const bool updated = Pump(sent + timeout, true);
         answer += " " + (updated ? Ms(T.LastDamageAt - sent) : std::string("-1"));
         Press(key, false);
@@ -583,9 +589,12 @@ void Run(const std::vector<std::string> &words)
             return;
         }
         if (verb == "click") {
+            // The program acts on the release.
+            Drain();
             XTestFakeButtonEvent(T.Dpy, 1, True, 0);
             XTestFakeButtonEvent(T.Dpy, 1, False, 0);
             XFlush(T.Dpy);
+            T.InputAt = NowMs();
         }
         Answer("ok");
     } else if (verb == "focus") {

@@ -198,7 +198,10 @@ class Timer:
         return pid, spawned, self.values(self.read("launch"))
 
     def wait_for(self, expected):
-        self.ask("pixels", STEP_MS, *expected)
+        """Waits for a screen; returns the ms from the last click or key to
+        the paint that showed it, or None when it showed before that."""
+        shown = float(self.values(self.ask("pixels", STEP_MS, *expected)).get("shown_ms", -1))
+        return shown if shown >= 0 else None
 
     def keys(self, keysyms, quiet=QUIET_MS):
         return [float(v) for v in self.ask("keys", quiet, 2000, *keysyms).split()[1:]]
@@ -272,10 +275,16 @@ class Bench:
             raise
         return timer, Process(pid), spawned, started
 
-    def open_course(self, timer):
+    def screen(self, timer, name, results):
+        """Waits for a screen and keeps the time it took to show."""
+        shown = timer.wait_for(self.screens.expected[name])
+        if shown is not None and results is not None:
+            results[name].append(shown)
+
+    def open_course(self, timer, results=None):
         """Title, level 2 and the word pattern, the pointer off every button."""
         timer.ask("click", *TITLE_START)
-        timer.wait_for(self.screens.expected["level menu"])
+        self.screen(timer, "level menu", results)
         timer.ask("click", *LEVEL_2)
         timer.wait_for(self.screens.expected["course"])
         timer.ask("click", *PATTERN_WORD)
@@ -284,16 +293,16 @@ class Bench:
         timer.ask("quiet", 200, STEP_MS)
         timer.ask("focus")
 
-    def start_run(self, timer):
+    def start_run(self, timer, results=None):
         """Enter on the course screen, Enter again once the start screen
         shows, and the first word on the training screen."""
         timer.keys(["Return"])
-        timer.wait_for(self.screens.expected["start"])
+        self.screen(timer, "start", results)
         timer.keys(["Return"])
-        timer.wait_for(self.screens.expected["training"])
+        self.screen(timer, "training", results)
         timer.ask("quiet", 200, STEP_MS)
 
-    def type_run(self, timer, run_number):
+    def type_run(self, timer, run_number, results=None):
         """Types the ten words of a run, each key timed; returns the times
         once the run has ended on the course screen."""
         times = []
@@ -309,7 +318,7 @@ class Bench:
                 with open(self.args.key_log, "a", encoding="utf-8") as log:
                     for kind, value in zip(kinds, timed):
                         log.write(f"{kind}\t{value:.3f}\n")
-        timer.wait_for(self.screens.expected["course"])
+        self.screen(timer, "course", results)
         timer.ask("quiet", 500, STEP_MS)
         return times
 
@@ -321,9 +330,9 @@ class Bench:
             results["painted"].append(float(started["painted_ms"]))
             time.sleep(max(0.0, spawned + 3.0 - time.monotonic()))
             results["memory at 3 s"].append(process.memory())
-            self.open_course(timer)
-            self.start_run(timer)
-            results["keys"] += self.type_run(timer, 0)
+            self.open_course(timer, results)
+            self.start_run(timer, results)
+            results["keys"] += self.type_run(timer, 0, results)
             results["memory after a run"].append(process.memory())
         finally:
             timer.finish()
@@ -433,7 +442,8 @@ def start_xvfb():
 
 def new_results():
     return {"map": [], "first damage": [], "painted": [], "memory at 3 s": [], "memory after a run": [],
-            "keys": [], "paced": [], "idle title": None, "idle training": None}
+            "keys": [], "paced": [], "idle title": None, "idle training": None,
+            "level menu": [], "start": [], "training": [], "course": []}
 
 
 def percentile(values, fraction):
@@ -475,6 +485,10 @@ def rows(r, rate):
     out.append(("key -> screen update, median / p99", "%.2f / %.2f ms over %d keys%s" % (
         statistics.median(keys), percentile(keys, 0.99), len(keys), ", %d without update" % missed if missed else "")
         if keys else "-"))
+    changes = [(name, r[name]) for name in ("level menu", "start", "training", "course") if r[name]]
+    out.append(("screen change, click or key -> shown", "; ".join(
+        "%s %.1f" % (name, statistics.median(values)) for name, values in changes)
+        + " ms (max %.1f)" % max(v for _, values in changes for v in values) if changes else "-"))
     out.append(("idle CPU, first screen", idle(r["idle title"])))
     out.append(("idle CPU, typing screen", idle(r["idle training"])))
     if r["paced"]:
