@@ -1,13 +1,16 @@
 // Start-up to the first painted title screen, and a screen switch with its
 // repaint, on the offscreen platform.
 
+#include "AudioDevice.h"
 #include "Fonts.h"
+#include "KeySounds.h"
 #include "../tests/app/FrmMainTestAccess.h"
 #include "Main.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -141,6 +144,42 @@ void BM_MissedKey(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MissedKey)->Unit(benchmark::kMicrosecond);
+
+// The first click after the mixer has rested in silence: opening the mixer
+// again and starting the click on a channel, which is what the key waits
+// for. The click is heard one mixer chunk (512 frames, 11.6 ms) later at
+// most, plus what the sound system itself adds; SDL_AUDIODRIVER picks the
+// driver, as for the program.
+void BM_FirstClickAfterRest(benchmark::State &state)
+{
+    qint64 now = 0;
+    SetAudioClockForTesting([&now] { return now; });
+    InitKeySounds();
+    if (!AudioDeviceOpen()) {
+        state.SkipWithError("no sound device");
+        ReleaseKeySounds();
+        SetAudioClockForTesting({});
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The last click has to end before the silence counts.
+        for (int tries = 0; !AudioDeviceResting() && tries < 100; ++tries) {
+            QThread::msleep(5);
+            now += 10 * SilenceBeforeRestMs;
+            CheckAudioSilence();
+        }
+        if (!AudioDeviceResting()) {
+            state.SkipWithError("the mixer did not rest");
+            break;
+        }
+        state.ResumeTiming();
+        PlayKeySound(1);
+    }
+    ReleaseKeySounds();
+    SetAudioClockForTesting({});
+}
+BENCHMARK(BM_FirstClickAfterRest)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 
