@@ -1,8 +1,13 @@
 #include "AudioFixtures.h"
 
+#include "VoicePlayer.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
@@ -70,4 +75,18 @@ bool WaitUntil(const std::function<bool()> &done, int limitMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+void ExpectSilentVoicePlayer()
+{
+    QTemporaryDir folder;
+    const QString voice = folder.filePath("voice.mp3");
+    const bool made = MakeToneMp3(voice, 0.5, 440);
+    TVoicePlayer player;
+    player.Init();
+    EXPECT_FALSE(player.SetUp());
+    player.Play(made ? voice : folder.filePath("missing.mp3"));
+    EXPECT_FALSE(player.Playing());
+    player.Stop();
+    player.Release();
 }

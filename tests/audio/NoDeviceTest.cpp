@@ -1,8 +1,6 @@
 #include "AudioFixtures.h"
 #include "KeySounds.h"
-#include "VoicePlayer.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,17 +31,7 @@ TEST_F(NoDeviceTest, ClicksAreSilentAndFallBackToEmptyBuffers)
 
 TEST_F(NoDeviceTest, TheVoicePlayerStaysNotSetUpAndEveryCallDoesNothing)
 {
-    QTemporaryDir folder;
-    const QString voice = folder.filePath("voice.mp3");
-    const bool made = MakeToneMp3(voice, 0.5, 440);
-
-    TVoicePlayer player;
-    player.Init();
-    EXPECT_FALSE(player.SetUp());
-    player.Play(made ? voice : folder.filePath("missing.mp3"));
-    EXPECT_FALSE(player.Playing());
-    player.Stop();
-    player.Release();
+    ExpectSilentVoicePlayer();
 }
 
 TEST_F(NoDeviceTest, SoundComesBackWhenADeviceAppearsForTheNextStart)

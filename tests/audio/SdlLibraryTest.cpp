@@ -2,9 +2,7 @@
 #include "AudioFixtures.h"
 #include "KeySounds.h"
 #include "SdlLibrary.h"
-#include "VoicePlayer.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,17 +32,7 @@ TEST_F(MissingLibraryTest, ClicksAndVoicesAreSilentAsWithoutASoundDevice)
     }
     sounds.Release();
 
-    // A real mp3 when lame is there, so a player that wrongly set itself up
-    // would reach the mixer.
-    QTemporaryDir folder;
-    const QString voice = folder.filePath("voice.mp3");
-    const bool made = MakeToneMp3(voice, 0.5, 440);
-    TVoicePlayer player;
-    player.Init();
-    EXPECT_FALSE(player.SetUp());
-    player.Play(made ? voice : folder.filePath("missing.mp3"));
-    EXPECT_FALSE(player.Playing());
-    player.Release();
+    ExpectSilentVoicePlayer();
 
     // The library is looked for again under its own name, and sound is back.
     SetAudioLibraryNameForTesting(nullptr);
