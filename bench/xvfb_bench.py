@@ -20,6 +20,7 @@ window and first paint, its memory 3 s after start and its idle CPU."""
 import argparse
 import math
 import os
+import select
 import shutil
 import statistics
 import subprocess
@@ -154,20 +155,40 @@ class Process:
                     values[key] = int(rest.split()[0]) / 1024
         return values
 
-    def cpu(self):
-        """CPU time in ms so far: from utime + stime (in clock ticks) and from
-        every thread's scheduler statistics (in nanoseconds)."""
+    def ticks_ms(self):
+        """CPU time in ms so far from utime + stime, in clock ticks; it keeps
+        the time of threads that have ended."""
         with open("/proc/%d/stat" % self.pid) as f:
             fields = f.read().rpartition(")")[2].split()
-        ticks = int(fields[11]) + int(fields[12])
-        scheduled = 0
+        return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
+
+    def thread_ns(self):
+        """Each live thread's CPU time in ns, from its scheduler statistics."""
+        times = {}
         for task in os.listdir("/proc/%d/task" % self.pid):
             try:
                 with open("/proc/%d/task/%s/schedstat" % (self.pid, task)) as f:
-                    scheduled += int(f.read().split()[0])
+                    times[task] = int(f.read().split()[0])
             except FileNotFoundError:
                 pass  # a thread that ended meanwhile
-        return ticks * 1000 / os.sysconf("SC_CLK_TCK"), scheduled / 1e6
+        return times
+
+    def cpu_during(self, timer, *words):
+        """Runs a timer command and returns its answer and the CPU the
+        program used meanwhile, in ms: (from ticks, from scheduler
+        statistics). The
+        threads are read every 20 ms while the command runs, so a thread
+        that ends meanwhile (the sound thread, when the mixer rests) still
+        counts with all but its last moments."""
+        ticks, first = self.ticks_ms(), self.thread_ns()
+        last = dict(first)
+        timer.send(*words)
+        while not timer.answered(0.02):
+            last.update(self.thread_ns())
+        answer = timer.read(words[0])
+        last.update(self.thread_ns())
+        scheduled = sum(ns - first.get(task, 0) for task, ns in last.items())
+        return answer, (self.ticks_ms() - ticks, scheduled / 1e6)
 
 
 class Timer:
@@ -183,8 +204,15 @@ class Timer:
             raise RuntimeError("%s: %s" % (what, line or "ScreenTimer ended"))
         return line
 
-    def ask(self, *words):
+    def send(self, *words):
         self.proc.stdin.write(" ".join(str(w) for w in words) + "\n")
+
+    def answered(self, seconds):
+        """Whether an answer is waiting to be read, after up to `seconds`."""
+        return bool(select.select([self.proc.stdout], [], [], seconds)[0])
+
+    def ask(self, *words):
+        self.send(*words)
         return self.read(words[0])
 
     @staticmethod
@@ -360,21 +388,21 @@ class Bench:
                 keys = [k for word in run_words(self.words, 10 * run_number) for k in run_keys(word)]
                 run_number += 1
                 # The last Enter ends the run and saves it: not a key of typing.
-                before, at = process.cpu(), time.monotonic()
-                timer.ask("pace", interval, *keys[:-1])
-                timer.ask("quiet", 100, STEP_MS)
-                after, elapsed = process.cpu(), time.monotonic() - at
-                results["paced"].append((len(keys) - 1, elapsed, [a - b for a, b in zip(after, before)]))
+                at = time.monotonic()
+                _, paced = process.cpu_during(timer, "pace", interval, *keys[:-1])
+                _, settled = process.cpu_during(timer, "quiet", 100, STEP_MS)
+                elapsed = time.monotonic() - at
+                results["paced"].append((len(keys) - 1, elapsed, [a + b for a, b in zip(paced, settled)]))
                 timer.keys(keys[-1:])
                 timer.wait_for(self.screens.expected["course"])
         finally:
             timer.finish()
 
     def idle(self, timer, process):
-        before, at = process.cpu(), time.monotonic()
-        damage = int(timer.values(timer.ask("count", int(self.args.idle_seconds * 1000)))["damage_events"])
-        after, elapsed = process.cpu(), time.monotonic() - at
-        return [(a - b) / elapsed for a, b in zip(after, before)], damage
+        at = time.monotonic()
+        answer, used = process.cpu_during(timer, "count", int(self.args.idle_seconds * 1000))
+        elapsed = time.monotonic() - at
+        return [u / elapsed for u in used], int(timer.values(answer)["damage_events"])
 
 
 class Peer:
