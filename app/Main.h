@@ -3,6 +3,7 @@
 #include "BandPieces.h"
 #include "CourseChoice.h"
 #include "CourseData.h"
+#include "CourseLoader.h"
 #include "DataFolder.h"
 #include "DataFolderLock.h"
 #include "PanelView.h"
@@ -21,6 +22,8 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
+
+#include <future>
 
 #include <array>
 #include <functional>
@@ -91,6 +94,9 @@ struct TFrmMainEnvironment {
     // The first screen's pictures, already being decoded on another thread
     // (FirstScreenPictures); empty: each is decoded when first needed.
     std::shared_ptr<TDecodeAhead> DecodedAhead;
+    // The program's course, already being loaded on another thread
+    // (LoadCourseAhead); not valid: it is loaded when the window starts.
+    std::shared_future<TCourseLoadedAhead> CourseAhead;
 };
 
 // The main window: it owns all lasting state of the program under the

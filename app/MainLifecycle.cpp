@@ -178,10 +178,21 @@ QString TFrmMain::FormCreate()
 
     Random.seed(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
-    const std::optional<QByteArray> course = LoadResource(QStringLiteral("LDATA"));
-    if (!course)
-        return QStringLiteral("教材データ（LDATA）がプログラムに含まれていません。");
-    TCourseLoadResult loaded = LoadCourse(*course, Env.ShowMessage);
+    TCourseLoadResult loaded;
+    if (Env.CourseAhead.valid()) {
+        // What the loader reported is shown now, in its order, as it would
+        // have been while loading here.
+        const TCourseLoadedAhead &ahead = Env.CourseAhead.get();
+        for (const QString &message : ahead.Messages)
+            Env.ShowMessage(message);
+        loaded = ahead.Loaded;
+        Env.CourseAhead = {};
+    } else {
+        const std::optional<QByteArray> course = LoadResource(QStringLiteral("LDATA"));
+        if (!course)
+            return QStringLiteral("教材データ（LDATA）がプログラムに含まれていません。");
+        loaded = LoadCourse(*course, Env.ShowMessage);
+    }
     if (!loaded.Ok())
         return loaded.Error;
     FData = std::move(loaded.Data);

@@ -40,6 +40,10 @@ int main(int argc, char **argv)
     auto decodedAhead = std::make_shared<TDecodeAhead>(TFrmMain::FirstScreenPictures(), LoadResource);
     // The font configuration is read alongside the window and the course.
     std::jthread fontsAhead = LoadFontConfigurationAhead();
+    // And the course is read while the window is made.
+    std::shared_future<TCourseLoadedAhead> courseAhead;
+    if (const std::optional<QByteArray> course = LoadResource(QStringLiteral("LDATA")))
+        courseAhead = LoadCourseAhead(*course);
     QApplication::setApplicationName(TFrmMain::ApplicationTitle);
     // Qt's own texts, such as the buttons of a message box, in Japanese.
     QTranslator qtTexts;
@@ -57,6 +61,7 @@ int main(int argc, char **argv)
     TFrmMainEnvironment env;
     env.InstanceServer = instance.ServerName();
     env.DecodedAhead = std::move(decodedAhead);
+    env.CourseAhead = std::move(courseAhead);
     TFrmMain FrmMain(std::move(env));
     QObject::connect(&instance, &TSingleInstance::RaiseRequested, &FrmMain, &TFrmMain::RestoreAndRaise);
     QObject::connect(&quitSignals, &TQuitSignals::QuitRequested, &FrmMain, &TFrmMain::QuietClose);

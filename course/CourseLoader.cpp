@@ -43,6 +43,15 @@ std::int32_t PartOfSpeechCode(const QString &name, const TMessageReporter &repor
     return posUnknown;
 }
 
+std::shared_future<TCourseLoadedAhead> LoadCourseAhead(QByteArray cp932Text)
+{
+    return std::async(std::launch::async, [text = std::move(cp932Text)] {
+        TCourseLoadedAhead ahead;
+        ahead.Loaded = LoadCourse(text, [&ahead](const QString &message) { ahead.Messages.append(message); });
+        return ahead;
+    }).share();
+}
+
 QString ShortNameText(const QByteArray &name)
 {
     return FromCp932(name);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <optional>
 
 // Reading the course text: tab-separated lines in code page 932, header
@@ -38,6 +39,17 @@ struct TCourseLoadResult {
 // speech are reported through `report` and loading goes on; a word id that
 // is not a number, or a sense line before the first header, stops loading.
 TCourseLoadResult LoadCourse(const QByteArray &cp932Text, const TMessageReporter &report);
+
+// A course loaded on a thread of its own, with what the loader reported, in
+// order, for the window to show when it takes the course.
+struct TCourseLoadedAhead {
+    TCourseLoadResult Loaded;
+    QStringList Messages;
+};
+
+// Starts LoadCourse on another thread, so the course is read while the
+// program goes on starting.
+std::shared_future<TCourseLoadedAhead> LoadCourseAhead(QByteArray cp932Text);
 
 // The display text of a stored level or band name.
 QString ShortNameText(const QByteArray &name);

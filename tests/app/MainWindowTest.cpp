@@ -1,6 +1,7 @@
 // The main window on the offscreen platform, driven through its real
 // controls with synthetic mouse and key events.
 
+#include "Cp932.h"
 #include "EgImage.h"
 #include "Fonts.h"
 #include "Main.h"
@@ -47,6 +48,7 @@ protected:
                 then();
         };
         env.ShowMessage = [this](const QString &text) { Messages.append(text); };
+        env.CourseAhead = CourseAhead;
         env.Ask = [this](const QString &text) {
             Questions.append(text);
             return AnswerYes;
@@ -106,6 +108,9 @@ protected:
     QList<int> Pauses;
     // A held pause ends only when the test runs what follows it.
     bool HoldPauses = false;
+    // A course already being loaded, as the program starts it; not valid:
+    // the window loads the program's own.
+    std::shared_future<TCourseLoadedAhead> CourseAhead;
     std::vector<std::function<void()>> Held;
     void EndHeldPauses()
     {
@@ -595,6 +600,23 @@ TEST_F(MainWindow, ASecondWindowOnTheSameDataFolderStopsBeforeWritingAnything)
     TFrmMain third(TestEnvironment(Folder.path()));
     EXPECT_TRUE(third.FormCreate().isEmpty());
     EXPECT_FALSE(third.DataFolderBusy());
+}
+
+TEST_F(MainWindow, ACourseLoadedAheadIsTheOneUsedAndWhatItsLoaderReportedIsShownAtStart)
+{
+    const QStringList lines = {
+        QStringLiteral("#L\tA") + QString(10, u'\t'),
+        QStringLiteral("1\t1\t\toh\t間投詞\tおお\t\t\t\t[Oh!]M\tおお！\tおお！"),
+        QStringLiteral("1\t2\t\tgo\t動詞\t行く\t\t\t\t[I ]S[go.]V\t私は/行く。\t私は行く。"),
+    };
+    CourseAhead = LoadCourseAhead(ToCp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    Start();
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("品詞エラー：間投詞")});
+    EXPECT_EQ(Window->CurScreenNo(), 0);
+    ASSERT_EQ(Window->Data().size(), 8);
+    const QList<TBandDataItem> &words = Window->Data()[1].Item[0].Item;
+    ASSERT_EQ(words.size(), 2);
+    EXPECT_EQ(words[1].Word, QByteArray("go"));
 }
 
 TEST_F(MainWindow, AnUnsafeNameInTheLastUserFileBecomesTheDefaultUser)

@@ -126,6 +126,26 @@ TEST(CourseLoader, KeepsIdeographicSpaceAtTheEndOfAMeaning)
     EXPECT_EQ(l.Result.Data[1].Item[0].Item[0].Item[0].Meaning, QStringLiteral("行く\u3000"));
 }
 
+TEST(CourseLoader, ACourseLoadedAheadKeepsWhatWasReportedInOrderAndLoadsTheSameTree)
+{
+    const std::initializer_list<QString> lines = {
+        Header(QStringLiteral("#L"), QStringLiteral("B")),
+        Sense(QStringLiteral("1"), QString(), QStringLiteral("oh"), QStringLiteral("間投詞")),
+        Sense(QStringLiteral("2"), QString(), QStringLiteral("go")),
+        Sense(QStringLiteral("3"), QString(), QStringLiteral("ah"), QStringLiteral("感嘆詞")),
+        QStringLiteral("#M\tB") + QString(10, u'\t'), Sense(QStringLiteral("x"), QString(), QStringLiteral("no"))};
+    const Loaded here = Load(lines);
+    const TCourseLoadedAhead ahead = LoadCourseAhead(Course(lines)).get();
+    EXPECT_EQ(ahead.Messages, (QStringList{QStringLiteral("品詞エラー：間投詞"), QStringLiteral("品詞エラー：感嘆詞")}));
+    EXPECT_EQ(ahead.Messages, here.Messages);
+    EXPECT_FALSE(ahead.Loaded.Ok());
+    EXPECT_EQ(ahead.Loaded.Error, here.Result.Error);
+    ASSERT_EQ(ahead.Loaded.Data.size(), here.Result.Data.size());
+    const QList<TBandDataItem> &words = ahead.Loaded.Data[1].Item[0].Item;
+    ASSERT_EQ(words.size(), 3);
+    EXPECT_EQ(words[2].Word, QByteArray("ah"));
+}
+
 TEST(CourseLoader, UnknownPartOfSpeechIsReportedAndLoadingGoesOn)
 {
     const Loaded l = Load({Header(QStringLiteral("#L"), QStringLiteral("B")),
