@@ -380,10 +380,14 @@ private:
     QString LockDataFolder();
     // Sets a progress file that is not one aside, and says so.
     void KeepUnusableProgress(const QString &path, const QString &why);
-    // The start screen's wait is running.
+    // The start screen's wait is running, until this tick count at most.
     bool WaitingOnStartScreen = false;
+    qint64 StartScreenDeadline = 0;
     // Checks the start screen's wait until its end, then begins the run.
     void WaitOnStartScreen(qint64 deadline);
+    // Enter or a click on the start screen: the wait ends at once rather
+    // than at its next check.
+    void SkipStartScreenNow();
     // Runs `then` after a pause during which clicks and keys are ignored.
     void PauseThen(int ms, std::function<void()> then);
     bool InputPaused = false;

@@ -271,7 +271,7 @@ void TFrmMain::ApplyOptions(const TOptions &options)
 void TFrmMain::FormClick(TEgImage *)
 {
     if (FCurScreenNo == scStart)
-        SkipStartScreen = true;
+        SkipStartScreenNow();
 }
 
 void TFrmMain::mousePressEvent(QMouseEvent *event)

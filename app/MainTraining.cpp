@@ -160,7 +160,16 @@ void TFrmMain::bTrainingClick(TEgImage *)
     // The start screen shows until Enter or a click, or three seconds; the
     // window keeps handling events meanwhile, which is how the skip arrives.
     WaitingOnStartScreen = true;
+    StartScreenDeadline = deadline;
     WaitOnStartScreen(deadline);
+}
+
+void TFrmMain::SkipStartScreenNow()
+{
+    SkipStartScreen = true;
+    // The check still pending finds the start screen gone and does nothing.
+    if (WaitingOnStartScreen)
+        WaitOnStartScreen(StartScreenDeadline);
 }
 
 void TFrmMain::WaitOnStartScreen(qint64 deadline)
@@ -342,7 +351,7 @@ void TFrmMain::RunKeyCommand(int command)
 {
     switch (static_cast<TKeyCommand>(command)) {
     case TKeyCommand::StartTraining: bTrainingClick(bTraining); break;
-    case TKeyCommand::SkipStartScreen: SkipStartScreen = true; break;
+    case TKeyCommand::SkipStartScreen: SkipStartScreenNow(); break;
     case TKeyCommand::Forward: bForwardClick(bForward); break;
     case TKeyCommand::Rewind: bRewindClick(bRewind); break;
     case TKeyCommand::Hint: bHintClick(bHint); break;

@@ -252,4 +252,30 @@ TEST_F(TrainingWindow, TheStartScreenShowsUntilEnter)
     EXPECT_EQ(Window->CurScreenNo(), 13000);
 }
 
+TEST_F(TrainingWindow, EnterOrAClickEndsTheStartScreenAtOnceAndTheWaitsPendingLookThenDoesNothing)
+{
+    OpenCourseScreen();
+    ClockStep = 0;
+    for (const bool byClick : {false, true}) {
+        HoldPauses = true;
+        Click(Window->Control("bTraining"));
+        ASSERT_EQ(Window->CurScreenNo(), 88888);
+        ASSERT_EQ(Held.size(), 1u);
+        if (byClick)
+            QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {}, QPoint(400, 300));
+        else
+            Key(Qt::Key_Return);
+        EXPECT_EQ(Window->CurScreenNo(), 13000) << (byClick ? "click" : "Enter");
+        const QByteArray first = Window->RunState().CurItem[0].Word;
+        HoldPauses = false;
+        for (auto &then : std::exchange(Held, {}))
+            then();
+        EXPECT_EQ(Window->CurScreenNo(), 13000);
+        EXPECT_EQ(Window->RunState().CurItemIndex, 0);
+        EXPECT_EQ(Window->RunState().CurItem[0].Word, first);
+        Click(Window->Control("bBack2"));
+        ASSERT_EQ(Window->CurScreenNo(), 12000);
+    }
+}
+
 } // namespace
