@@ -23,10 +23,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <future>
-
 #include <array>
 #include <functional>
+#include <future>
 #include <random>
 #include <utility>
 
