@@ -139,6 +139,10 @@ class Session:
                          "QT_QPA_PLATFORM": "xcb", "SDL_AUDIODRIVER": "dummy", "HOME": self.dir,
                          "XDG_DATA_HOME": os.path.join(self.dir, "share")})
         self.env.pop("WAYLAND_DISPLAY", None)
+        # A desktop session has its message bus; without one, Qt's bus library
+        # forks a launcher for it while the program's start-up threads run,
+        # and under AddressSanitizer such a child can hang, and the start with it.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.dir, "no-session-bus")
         self.procs = []
 
     def start(self):
